@@ -1,0 +1,4 @@
+#include "counters/count_down_demo.h"
+#include "platform/program.h"
+
+int main() { return vezra::RunProgram(vezra::CountDownDemo); }
