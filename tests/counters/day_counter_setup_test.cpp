@@ -1,0 +1,36 @@
+#include "tests/rig/visit.h"
+
+namespace vezra::rig {
+namespace {
+
+constexpr std::string_view INSTRUCTIONS =
+    "THIS PROGRAM SENDS THE <DAY COUNT> AND <TIME> TO VEZRA SERIES DIGITAL DISPLAYS\n"
+    "THAT ARE SET UP FOR DAY COUNTER APPLICATIONS.\n\n\n"
+    "ENTER SIX DIGITS TO PRESET THE DAY COUNTER\n\n"
+    "USE X's FOR BLANKS (BLANK LEADING 0's)\n";
+
+using DayCounterSetup = Visit;
+
+TEST_F(DayCounterSetup, PresetsSixCharactersAndThenSendsTheTime) {
+  const Uart& uart = PlugInUart();
+  Program almanac = Start("almanac", "1234567\r XXx123 ");
+  EXPECT_EQ(almanac.AwaitScreenEnd("---> XXx123 "),
+            std::string(INSTRUCTIONS) +
+                "\n\nTYPE YOUR SIX CHARACTERS HERE.--->1234567\n"
+                "\n\nTYPE YOUR SIX CHARACTERS HERE.---> XXx123 ");
+  almanac.Type("\r");
+  EXPECT_EQ(almanac.AwaitExit(), 0);
+  EXPECT_EQ(line.Rest(), "11 00 07 58 58 78 31 32 33 00 00 00 11 00 04 31 34 30 35 30 39 00 0D");
+  EXPECT_EQ(uart.hang_ups, 2);
+  EXPECT_EQ(almanac.ScreenText(), "");
+}
+
+TEST_F(DayCounterSetup, OpensThePortBetweenItsInstructionsAndItsPrompt) {
+  std::filesystem::remove(folder / "com1");
+  Program almanac = Start("almanac");
+  EXPECT_EQ(almanac.HitAnyKey(), 255);
+  EXPECT_THAT(almanac.ScreenText(), StartsWith(std::string(INSTRUCTIONS) + "Device unavailable"));
+}
+
+}  // namespace
+}  // namespace vezra::rig

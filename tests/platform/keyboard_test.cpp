@@ -1,0 +1,106 @@
+#include <utility>
+
+#include "platform/key_decoder.h"
+#include "tests/rig/visit.h"
+
+namespace vezra::rig {
+namespace {
+
+/// Characters as they are, "<F1>", "<break>", and "<>" for any other key.
+std::string Names(const std::vector<Key>& keys) {
+  std::string names;
+  for (const Key& key : keys) {
+    if (key.kind == Key::Kind::Character) {
+      names += key.character;
+    } else if (key.kind == Key::Kind::Function) {
+      names.append("<F").append(std::to_string(key.function + 1)).append(">");
+    } else {
+      names += key.kind == Key::Kind::CtrlBreak ? "<break>" : "<>";
+    }
+  }
+  return names;
+}
+
+std::string DecodeInPieces(std::string_view bytes, std::size_t piece) {
+  KeyDecoder decoder;
+  std::string names;
+  for (std::size_t start = 0; start < bytes.size(); start += piece) {
+    names += Names(decoder.Decode(bytes.substr(start, piece)));
+  }
+  return names + Names(decoder.Finish());
+}
+
+TEST(KeyDecoder, KnowsEachTerminalsKeysWholeAndInPieces) {
+  const std::pair<std::string, const char*> cases[] = {
+      // xterm, tmux and screen
+      {"\033OP\033OQ\033OR\033OS\033[15~\033[17~", "<F1><F2><F3><F4><F5><F6>"},
+      {"\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~", "<F7><F8><F9><F10><F11><F12>"},
+      {"\033[1;2P\033[1;5R\033O2Q\033O1;3S\033[20;6~", "<F1><F3><F2><F4><F9>"},
+      // The Linux console
+      {"\033[[A\033[[B\033[[C\033[[D\033[[E", "<F1><F2><F3><F4><F5>"},
+      // rxvt and PuTTY
+      {"\033[11~\033[12~\033[13~\033[14~\033OX", "<F1><F2><F3><F4><F9>"},
+      {"\033[11^\033[33^\033[23$a\033[24@\033\033[21~\033\033OP", "<F1><F9><F11>a<F12><F10><F1>"},
+      // Shift and F3 on one terminal, Shift and F1 on another
+      {"\033[25~", "<>"},
+      // Other sequences
+      {"a\033[Ab\033[3~c\033OHd\033[1;5De\033[Pf\033[?1;2$yg", "a<>b<>c<>d<>e<>f<>g"},
+      {"\033xa\033éb\033]11;rgb:0/0/0\033\\c\033]2;title\ad", "<>a<>b<>c<>d"},
+      {"\033[" + std::string(5000, '1') + "~a", "<>a"},
+      // Esc alone, and sequences that are cut off
+      {"\033", "<>"},
+      {"\033\033\r\033[2\003\033[1\033OP\033[20", "<><>\r<>\003<><F1><>"},
+      {"a\rb\nc\r\nd\n\r\r\n", "a\rb\rc\rd\r\r\r"},
+      {"é\034\xE9x\xC3", "é<break>\xE9x\xC3"},
+  };
+  for (const auto& [bytes, names] : cases) {
+    EXPECT_EQ(DecodeInPieces(bytes, bytes.size()), names);
+    EXPECT_EQ(DecodeInPieces(bytes, 1), names);
+  }
+}
+
+using Keyboard = Visit;
+
+TEST_F(Keyboard, PressMadeBeforeItsKeyWasOnNeverActs) {
+  Uart& uart = PlugInUart();
+  Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  uart.inputs = TIOCM_DSR;
+  demo.Type("1\033OP\r\033OQ");
+  AwaitRefusal();
+  demo.Press(F10);  // While the first frame waits for CTS.
+  uart.inputs = TIOCM_DSR | TIOCM_CTS;
+
+  EXPECT_EQ(line.Await(5), "11 00 05 31 00");
+  demo.Press(F3);
+  EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
+}
+
+TEST_F(Keyboard, PressesThatArriveTogetherCountInKeyOrderAndADoublePressActsTwice) {
+  Program demo = Start("hourglass1", "1\r");
+  line.Await(5);
+  // F1 starts first, so F3 acts inside it.
+  demo.Press({F3, F1});
+  EXPECT_EQ(line.Await(10), "11 00 05 31 8C 11 00 05 31 04");
+  demo.Press({F2, F2});
+  EXPECT_EQ(line.Await(10), "11 00 05 31 08 11 00 05 31 08");
+}
+
+TEST_F(Keyboard, FloodNeitherGrowsMemoryNorBlocksATrappedKey) {
+  Program demo = Start("hourglass1", "1\r");
+  line.Await(5);
+  const auto flood_and_press = [&](std::size_t keys) {
+    demo.Type(std::string(keys, 'x'));
+    demo.Press(F3);
+    EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
+    return demo.Kilobytes("RssAnon");
+  };
+  const long before = flood_and_press(50'000);
+  const long after = flood_and_press(1'000'000);
+  if (MEMORY_CAN_BE_MEASURED) {
+    EXPECT_LT(after - before, 512);
+  }
+}
+
+}  // namespace
+}  // namespace vezra::rig
