@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/serial_port.h"
@@ -27,6 +28,13 @@ void DieOf(int signal_number) {
   _exit(128 + signal_number);
 }
 
+void Suspend(int /*signal_number*/) {
+  const int interrupted_errno = errno;
+  RestoreTerminal();
+  static_cast<void>(raise(SIGSTOP));
+  errno = interrupted_errno;
+}
+
 /// Only cuts the current sleep short, so that the next one takes the terminal back from the shell.
 void WakeUp(int /*signal_number*/) {}
 
@@ -47,7 +55,10 @@ void CatchSignals() {
   for (const int signal_number : DEADLY_SIGNALS) {
     Catch(signal_number, DieOf);
   }
-  Catch(SIGCONT, WakeUp);
+  if (InputIsTerminal()) {
+    Catch(SIGTSTP, Suspend);
+    Catch(SIGCONT, WakeUp);
+  }
 }
 
 }  // namespace vezra

@@ -49,6 +49,17 @@ TEST_F(ProgramEnd, SignalRestoresTheTerminalAndReleasesThePort) {
   EXPECT_EQ(uart.early_hang_ups, 0);
 }
 
+TEST_F(ProgramEnd, SuspendedProgramGivesTheTerminalBackUntilItGoesOn) {
+  Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  demo.AwaitState("sleeping");
+  demo.Signal(SIGTSTP);
+  demo.AwaitState("stopped");
+  EXPECT_TRUE(demo.TerminalIsAsFound());
+  demo.Signal(SIGCONT);
+  Await([&] { return !demo.TerminalIsAsFound(); }, [] { return "the terminal to be taken"; });
+}
+
 TEST_F(ProgramEnd, HalfTypedAnswerIsNotSentWhenTheTerminalCloses) {
   Program demo = Start("env --ignore-signal=HUP hourglass1", "12");
   demo.AwaitScreenEnd("HHMMSS    12");

@@ -95,6 +95,11 @@ void Program::AwaitBells(int count) const {
   AwaitOrShowScreen([&] { return bells_ >= count; }, "the bell");
 }
 
+void Program::AwaitState(const std::string& state) const {
+  AwaitOrShowScreen(
+      [&] { return ProcessFile("status").find('(' + state + ')') != std::string::npos; }, state);
+}
+
 int Program::AwaitExit() {
   int status = 0;
   AwaitOrShowScreen([&] { return waitpid(process_, &status, WNOHANG) == process_; }, "the end");

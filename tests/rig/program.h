@@ -40,6 +40,9 @@ class Program {
   /// Waits until the bell has sounded that often since the start.
   void AwaitBells(int count) const;
 
+  /// Waits until the process is in a state that /proc names so, such as "sleeping" or "stopped".
+  void AwaitState(const std::string& state) const;
+
   /// The exit code, or the negated number of the signal that the program died of.
   int AwaitExit();
 
@@ -49,6 +52,7 @@ class Program {
   std::string ScreenText() const { return screen_.Text(); }
   int Bells() const { return bells_; }
   bool TerminalIsAsFound() const;
+  void SetOutputFlow(int action) const { terminal_.SetOutputFlow(action); }
   void CloseTerminal() { terminal_.Close(); }
   void Signal(int signal_number) const;
 

@@ -66,6 +66,10 @@ void PseudoTerminal::Resize(int rows, int columns) const {
   Require(ioctl(FarEnd(), TIOCSWINSZ, &size) == 0, "TIOCSWINSZ");
 }
 
+void PseudoTerminal::SetOutputFlow(int action) const {
+  Require(tcflow(near_end_.Number(), action) == 0, "tcflow");
+}
+
 void PseudoTerminal::Send(std::string_view bytes) const {
   const auto all_are_sent = [&] {
     const ssize_t sent = write(FarEnd(), bytes.data(), bytes.size());

@@ -30,6 +30,9 @@ class PseudoTerminal {
   const std::string& Path() const { return path_; }
   termios Mode() const;
   void Resize(int rows, int columns) const;
+  /// TCOOFF holds up whoever writes to it, until TCOON.
+  void SetOutputFlow(int action) const;
+
   void Send(std::string_view bytes) const;
 
   /// Like a window that is closed or an adapter that is pulled.
