@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/number_text.h"
 #include "platform/terminal_mode.h"
 #include "platform/waiting.h"
@@ -23,7 +24,10 @@ bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 void Emit(std::string_view bytes) {
   while (!bytes.empty()) {
-    AwaitOutput();
+    while (!AwaitOutput(Now())) {
+      AwaitOutput(NEVER);
+      TakeUpPresses();
+    }
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));

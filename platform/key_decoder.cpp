@@ -14,6 +14,9 @@ constexpr char ESC = '\x1b';
 constexpr char CTRL_BACKSLASH = '\x1c';
 constexpr std::string_view DIGITS = "0123456789";
 
+/// ESC [ M and three bytes, from a terminal whose mouse reports an earlier program left on.
+constexpr std::size_t MOUSE_REPORT_LENGTH = 6;
+
 /// Longer than the sequence of any function key.
 constexpr std::size_t MAX_UNFINISHED = 32;
 
@@ -77,6 +80,10 @@ std::optional<Decoded> EndLetterSequence(std::string_view bytes, std::size_t end
 std::optional<Decoded> DecodeBracketSequence(std::string_view bytes) {
   if (bytes.substr(2).starts_with('[')) {
     return EndLetterSequence(bytes, 3, "ABCDE");  // The Linux console's F1 to F5.
+  }
+  if (bytes.substr(2).starts_with('M')) {
+    return bytes.size() < MOUSE_REPORT_LENGTH ? std::nullopt
+                                              : std::optional(Decoded{{}, MOUSE_REPORT_LENGTH});
   }
   std::size_t end = bytes.find_first_not_of(DIGITS, 2);
   // rxvt ends a shifted key with $, which in other sequences stands before the final byte.

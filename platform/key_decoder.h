@@ -1,6 +1,7 @@
 // Turns the bytes that a terminal sends into keys, wherever the stream is cut into pieces.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ class KeyDecoder {
   /// The keys that `bytes` complete. The beginning of a further key is kept for the next call.
   std::vector<Key> Decode(std::string_view bytes);
 
-  bool HasUnfinishedKey() const { return !unfinished_.empty(); }
+  std::size_t UnfinishedBytes() const { return unfinished_.size(); }
 
   /// Takes what was kept as all there is to come of that key: Esc alone, or a cut-off sequence.
   std::vector<Key> Finish();

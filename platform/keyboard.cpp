@@ -52,7 +52,14 @@ void TakeUp(Activity activity, Overflow overflow) {
     for (Key& key : keys) {
       if (key.kind == Key::Kind::Function && keyboard.traps.IsTrapped(key.function)) {
         presses.push_back(key.function);
-      } else if (overflow == Overflow::StaysUnread || !TypeAheadIsFull()) {
+        if (!TypeAheadIsFull()) {
+          overflow = Overflow::StaysUnread;  // What follows may be answers for where it leads.
+        }
+        continue;
+      }
+      // Presses with typing between them were not made together.
+      keyboard.traps.Latch(std::exchange(presses, {}), activity);
+      if (overflow == Overflow::StaysUnread || !TypeAheadIsFull()) {
         keyboard.type_ahead.push_back(std::move(key));
       }
     }
@@ -84,7 +91,7 @@ void DispatchDuePress() {
     const KeyHandler handler = keyboard.traps.BeginAction(*key);
     EventPollPoint();
     handler();
-    EventPollPoint();
+    DispatchDuePress();  // Of the presses made up to its frame; later ones find it ended.
     keyboard.traps.EndAction(*key);
   }
 }
@@ -107,13 +114,13 @@ std::optional<Key> AwaitKey() {
 
 void TakeUpPresses() {
   if (keyboard.is_in_use) {
-    TakeUp(Activity::Working, OverflowBetweenSteps());
+    TakeUp(Activity::Working, Overflow::StaysUnread);
   }
 }
 
 void TrapKey(FunctionKey key, KeyHandler handler) {
-  // Earlier presses were taken up before the last frame went out, unless a flood was in their way.
-  // Looking again without need would lose the press of an operator who answers that frame at once.
+  // Earlier presses were taken up before the last output, unless a flood was in their way. Looking
+  // again without need would lose the press of an operator who answers that output at once.
   if (!keyboard.traps.AnyIsTrapped() && TypeAheadIsFull() && InputIsTerminal()) {
     TakeUp(Activity::Working, Overflow::IsDropped);
   }
@@ -125,7 +132,7 @@ void SwitchKeysOff() { keyboard.traps.SwitchAllOff(); }
 
 void EventPollPoint() {
   if (keyboard.traps.AnyIsTrapped()) {
-    TakeUpPresses();
+    TakeUp(Activity::Working, OverflowBetweenSteps());
     DispatchDuePress();
   }
 }

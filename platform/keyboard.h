@@ -16,8 +16,9 @@ std::optional<Key> PollKeyboard();
 /// Waits for the next key; nothing once the input has ended. No handler runs meanwhile.
 std::optional<Key> AwaitKey();
 
-/// Judges the presses made so far by the state that their keys have now. No handler runs, and a
-/// program that has never asked for a key reads nothing.
+/// Judges the presses made so far by the state that their keys have now. Called before output that
+/// may have had to wait, because a flow switches keys on right after its output. No handler runs,
+/// and a program that has never asked for a key reads nothing.
 void TakeUpPresses();
 
 /// Registers the handler and switches the key on. A press latched while it was held acts at once.

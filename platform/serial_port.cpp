@@ -33,7 +33,6 @@ void WriteSerialPort(std::string_view bytes) {
     throw Failure{BAD_FILE_NAME_OR_NUMBER, "the serial port: it is not open"};
   }
   port->AwaitReady();
-  // Keys are switched on right after a write, and must not catch the presses made up to here.
   TakeUpPresses();
   port->Queue(bytes);
 }

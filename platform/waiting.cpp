@@ -50,10 +50,7 @@ void SleepUntil(Instant deadline) {
 
 bool AwaitInput(Instant deadline) { return AwaitEvent({STDIN_FILENO, POLLIN, 0}, deadline); }
 
-void AwaitOutput() {
-  while (!AwaitEvent({STDOUT_FILENO, POLLOUT, 0}, NEVER)) {
-  }
-}
+bool AwaitOutput(Instant deadline) { return AwaitEvent({STDOUT_FILENO, POLLOUT, 0}, deadline); }
 
 BackgroundWork::BackgroundWork(std::function<Instant()> work) { background_work = std::move(work); }
 

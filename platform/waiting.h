@@ -18,8 +18,8 @@ void SleepUntil(Instant deadline);
 /// Whether the standard input can be read without waiting. May give false before the deadline.
 bool AwaitInput(Instant deadline);
 
-/// Waits until the standard output takes bytes, or never will.
-void AwaitOutput();
+/// Whether the standard output can be written without waiting. May give false before the deadline.
+bool AwaitOutput(Instant deadline);
 
 /// While it lives, every wait calls `work`, which answers when it wants to be called again.
 /// There is at most one at a time.

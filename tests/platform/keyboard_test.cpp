@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <fstream>
 #include <utility>
 
 #include "platform/key_decoder.h"
@@ -46,6 +49,7 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysWholeAndInPieces) {
       // Other sequences
       {"a\033[Ab\033[3~c\033OHd\033[1;5De\033[Pf\033[?1;2$yg", "a<>b<>c<>d<>e<>f<>g"},
       {"\033xa\033éb\033]11;rgb:0/0/0\033\\c\033]2;title\ad", "<>a<>b<>c<>d"},
+      {"a\033[M !!b\033[<0;1;1Mc", "a<>b<>c"},
       {"\033[" + std::string(5000, '1') + "~a", "<>a"},
       // Esc alone, and sequences that are cut off
       {"\033", "<>"},
@@ -76,6 +80,38 @@ TEST_F(Keyboard, PressMadeBeforeItsKeyWasOnNeverActs) {
   EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
 }
 
+TEST_F(Keyboard, PressMadeWhileTheFirstKeyMenuIsHeldUpNeverActs) {
+  Uart& uart = PlugInUart();
+  Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  uart.inputs = TIOCM_DSR;
+  demo.Type("1\r");
+  AwaitRefusal();
+  demo.SetOutputFlow(TCOOFF);
+  uart.inputs = TIOCM_DSR | TIOCM_CTS;
+  line.Await(5);
+  demo.AwaitState("sleeping");
+  demo.Press(F4);
+  demo.SetOutputFlow(TCOON);
+
+  demo.AwaitScreen("EXIT PROGRAM");
+  demo.Press(F10);
+  EXPECT_EQ(demo.AwaitExit(), 0);
+  EXPECT_EQ(line.Rest(), "");
+}
+
+TEST_F(Keyboard, PipedAnswersBehindATrappedKeyAreAllKept) {
+  Require(mkfifo((folder / "keys").c_str(), S_IRUSR | S_IWUSR) == 0, "mkfifo");
+  Program pilot = Start("pilot < keys > output");
+  std::ofstream keys(folder / "keys");
+  keys << "3\n2\n1\n" << std::flush;
+  line.Await(5);
+  keys << "\033[20~3\n" + Repeated("6\n", 5000) + "9\n";
+  keys.close();
+  EXPECT_EQ(pilot.AwaitExit(), 0);
+  EXPECT_EQ(line.Rest(), "00 00 11 03 04 31 34 30 35 30 39 00 0D");
+}
+
 TEST_F(Keyboard, PressesThatArriveTogetherCountInKeyOrderAndADoublePressActsTwice) {
   Program demo = Start("hourglass1", "1\r");
   line.Await(5);
@@ -84,6 +120,9 @@ TEST_F(Keyboard, PressesThatArriveTogetherCountInKeyOrderAndADoublePressActsTwic
   EXPECT_EQ(line.Await(10), "11 00 05 31 8C 11 00 05 31 04");
   demo.Press({F2, F2});
   EXPECT_EQ(line.Await(10), "11 00 05 31 08 11 00 05 31 08");
+  // With typing between them they keep their order, so F5 does not cut F1 short.
+  demo.Type("\033[15~2\033OP\r");
+  EXPECT_EQ(line.Await(10), "11 00 05 31 04 11 00 05 32 00");
 }
 
 TEST_F(Keyboard, FloodNeitherGrowsMemoryNorBlocksATrappedKey) {
