@@ -39,7 +39,7 @@ void Suspend(int /*signal_number*/) {
 void WakeUp(int /*signal_number*/) {}
 
 void Catch(int signal_number, void (*handler)(int)) {
-  struct sigaction action {};
+  struct sigaction action = {};
   if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
       sigfillset(&action.sa_mask) == 0) {
     action.sa_handler = handler;

@@ -38,7 +38,7 @@ Desk::Desk() : folder(NewFolder()), hardware_(NewHardware(folder / HARDWARE_FILE
   fs::create_symlink(PROGRAMS_FOLDER, folder / "bin");
   fs::create_symlink(line.Path(), folder / "com1");
   fs::create_symlink(second_line.Path(), folder / "com2");
-  struct stat status {};
+  struct stat status = {};
   Require(stat(line.Path().c_str(), &status) == 0, "stat");
   hardware_->uart.device = status.st_rdev;
   SetClock(14h + 5min + 9s);

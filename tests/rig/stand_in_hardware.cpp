@@ -39,7 +39,7 @@ Function* Real(Function* /*ours*/, const char* name) {
 }
 
 bool IsLine(int descriptor) {
-  struct stat status {};
+  struct stat status = {};
   return hardware != nullptr && fstat(descriptor, &status) == 0 && S_ISCHR(status.st_mode) &&
          status.st_rdev == hardware->uart.device;
 }
