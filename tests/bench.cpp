@@ -68,7 +68,8 @@ void MeasureController(Desk& desk) {
 
 void MeasureClockSetters(Desk& desk) {
   const double one_shot = Median(21, [&] {
-    return Milliseconds([&] { Require(desk.Start("gnomon1").AwaitExit() == 0, "gnomon1"); });
+    return Milliseconds(
+        [&] { Require(desk.Start("bin/com1/gnomon1").AwaitExit() == 0, "gnomon1"); });
   });
   Report("one-shot run, in line times", one_shot / (13 * BYTE_MILLISECONDS), "", "at most 1.2");
 

@@ -28,7 +28,10 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 
 pid_t Spawn(const std::filesystem::path& folder, const std::string& command,
             const std::string& terminal) {
-  std::vector<std::string> arguments = {"bash", "-c", "exec " + command};
+  const bool is_bare_path = command.starts_with("bin/") && command.find(' ') == std::string::npos;
+  std::vector<std::string> arguments =
+      is_bare_path ? std::vector{command}
+                   : std::vector<std::string>{"/bin/bash", "-c", "exec " + command};
   std::vector<std::string> environment = {"PATH=bin/com1:bin/com2:/usr/bin:/bin", "TZ=UTC0",
                                           "LD_PRELOAD=" STAND_IN_HARDWARE,
                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
@@ -45,8 +48,8 @@ pid_t Spawn(const std::filesystem::path& folder, const std::string& command,
           posix_spawn_file_actions_addopen(&actions, 0, terminal.c_str(), O_RDWR, 0) == 0 &&
           posix_spawn_file_actions_adddup2(&actions, 0, 1) == 0 &&
           posix_spawn_file_actions_adddup2(&actions, 0, 2) == 0 &&
-          posix_spawn(&process, "/bin/bash", &actions, &attributes, PointersTo(arguments).data(),
-                      PointersTo(environment).data()) == 0,
+          posix_spawn(&process, arguments.front().c_str(), &actions, &attributes,
+                      PointersTo(arguments).data(), PointersTo(environment).data()) == 0,
       "posix_spawn");
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

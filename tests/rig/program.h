@@ -18,7 +18,8 @@ namespace vezra::rig {
 class Program {
  public:
   /// Runs a shell command, which may have redirections, in `folder` and on a terminal of its own.
-  /// A program's name means its COM1 build, if it has one of that name.
+  /// A program's name means its COM1 build, if it has one of that name. A bare path such as
+  /// "bin/com1/gnomon1" is started without a shell, whose start would count in a measurement.
   Program(const std::filesystem::path& folder, const std::string& command,
           std::string_view typed_ahead);
   ~Program();
