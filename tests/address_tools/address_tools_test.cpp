@@ -13,8 +13,10 @@ constexpr std::string_view FULL_ROWS =
 using AddressTools = Visit;
 
 TEST_F(AddressTools, MusterShowsEachAddressOnce) {
+  const auto start = std::chrono::steady_clock::now();
   Program muster = Start("muster1");
   EXPECT_EQ(muster.AwaitExit(), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
   EXPECT_EQ(muster.ScreenText(), std::string(FULL_ROWS) + " 15           ");
   EXPECT_EQ(line.Await(11), "00 00 11 00 00 41 44 20 30 00 0D");
   line.Await(88);

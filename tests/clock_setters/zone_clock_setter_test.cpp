@@ -50,7 +50,7 @@ TEST_F(ZoneClockSetter, CompassAsksAgainForABadOffsetAndSendsDigitValues) {
 }
 
 TEST_F(ZoneClockSetter, SextantSendsTwelveHoursToReversedAddresses) {
-  Program sextant = Start("sextant1", "0\r1\r10\r12\r11\r");
+  Program sextant = Start("sextant1", "0\r-23\r10\r12\r11\r");
   EXPECT_EQ(sextant.AwaitExit(), 0);
   EXPECT_THAT(sextant.ScreenText(),
               StartsWith("14:05:09\n14\nTIME ZONE 1    0  2 : 0  5 : 0  9 \n"));

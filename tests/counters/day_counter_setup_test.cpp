@@ -12,13 +12,22 @@ constexpr std::string_view INSTRUCTIONS =
 using DayCounterSetup = Visit;
 
 TEST_F(DayCounterSetup, PresetsSixCharactersAndThenSendsTheTime) {
-  const Uart& uart = PlugInUart();
+  Uart& uart = PlugInUart();
   Program almanac = Start("almanac", "1234567\r XXx123 ");
   EXPECT_EQ(almanac.AwaitScreenEnd("---> XXx123 "),
             std::string(INSTRUCTIONS) +
                 "\n\nTYPE YOUR SIX CHARACTERS HERE.--->1234567\n"
                 "\n\nTYPE YOUR SIX CHARACTERS HERE.---> XXx123 ");
+
+  // The time that counts is the one at which the second opening has found DSR.
+  SetClock(1h);
+  uart.bytes_until_drop = 10;
+  uart.lines_to_drop = TIOCM_DSR;
   almanac.Type("\r");
+  Await([&uart] { return uart.hang_ups == 1; }, [] { return "the first close"; });
+  AwaitRefusal();
+  SetClock(14h + 5min + 9s);
+  uart.inputs = TIOCM_CTS | TIOCM_DSR;
   EXPECT_EQ(almanac.AwaitExit(), 0);
   EXPECT_EQ(line.Rest(), "11 00 07 58 58 78 31 32 33 00 00 00 11 00 04 31 34 30 35 30 39 00 0D");
   EXPECT_EQ(uart.hang_ups, 2);
