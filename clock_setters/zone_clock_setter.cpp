@@ -1,7 +1,7 @@
 #include "clock_setters/zone_clock_setter.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,11 +37,12 @@ ZoneOffset AskZoneOffset(const ZoneClockConfig& config, int zone) {
 }
 
 TimeDigits DigitsOf(int hour, const ReferenceTime& time) {
-  const int minute = std::stoi(time.MinuteDigits());
-  const int second = std::stoi(time.SecondDigits());
-  const auto tens = [](int number) { return std::floor(static_cast<float>(number) / 10); };
-  const auto units = [](int number) { return static_cast<float>(number % 10); };
-  return {tens(hour), units(hour), tens(minute), units(minute), tens(second), units(second)};
+  const std::string characters = std::to_string(hour / 10) + std::to_string(hour % 10) +
+                                 time.MinuteDigits() + time.SecondDigits();
+  TimeDigits digits{};
+  std::ranges::transform(characters, digits.begin(),
+                         [](char character) { return static_cast<float>(character - '0'); });
+  return digits;
 }
 
 ZoneTable ComputeZoneTable(const HourMode& mode, const ReferenceTime& time,
