@@ -36,8 +36,7 @@ bool MayRead(Overflow overflow) {
 
 /// An operator's press must get past a flood, whereas a pipe's answers must all be kept.
 Overflow OverflowBetweenSteps() {
-  return InputIsTerminal() && keyboard.traps.AnyIsTrapped() ? Overflow::IsDropped
-                                                            : Overflow::StaysUnread;
+  return InputIsTerminal() ? Overflow::IsDropped : Overflow::StaysUnread;
 }
 
 /// Sorts the keys that have arrived into the traps and the type-ahead.
