@@ -63,42 +63,58 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysWholeAndInPieces) {
   }
 }
 
-using Keyboard = Visit;
+/// The demo's first frame waits for CTS, so none of its keys is on yet.
+class PressBeforeItsKeyIsOn : public Visit {
+ protected:
+  void SetUp() override {
+    demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+    uart.inputs = TIOCM_DSR;
+    demo.Type("1\033OP\r\033OQ");
+    AwaitRefusal();
+  }
 
-TEST_F(Keyboard, PressMadeBeforeItsKeyWasOnNeverActs) {
+  void LetTheFrameGo() {
+    uart.inputs = TIOCM_DSR | TIOCM_CTS;
+    EXPECT_EQ(line.Await(5), "11 00 05 31 00");
+  }
+
+  void ExpectOnlyANewPressToAct() {
+    demo.Press(F3);
+    EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
+    demo.Press(F10);
+    EXPECT_EQ(demo.AwaitExit(), 0);
+    EXPECT_EQ(line.Rest(), "");
+  }
+
   Uart& uart = PlugInUart();
   Program demo = Start("hourglass1");
-  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
-  uart.inputs = TIOCM_DSR;
-  demo.Type("1\033OP\r\033OQ");
-  AwaitRefusal();
-  demo.Press(F10);  // While the first frame waits for CTS.
-  uart.inputs = TIOCM_DSR | TIOCM_CTS;
+};
 
-  EXPECT_EQ(line.Await(5), "11 00 05 31 00");
-  demo.Press(F3);
-  EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
+TEST_F(PressBeforeItsKeyIsOn, NeverActs) {
+  demo.Press(F4);
+  LetTheFrameGo();
+  ExpectOnlyANewPressToAct();
 }
 
-TEST_F(Keyboard, PressMadeWhileTheFirstKeyMenuIsHeldUpNeverActs) {
-  Uart& uart = PlugInUart();
-  Program demo = Start("hourglass1");
-  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
-  uart.inputs = TIOCM_DSR;
-  demo.Type("1\r");
-  AwaitRefusal();
+TEST_F(PressBeforeItsKeyIsOn, NeverActsFromBehindAFlood) {
+  demo.Type(std::string(6000, 'x') + "\033OS");
+  LetTheFrameGo();
+  demo.AwaitScreenEnd("EXIT PROGRAM \n");
+  demo.AwaitState("sleeping");
+  ExpectOnlyANewPressToAct();
+}
+
+TEST_F(PressBeforeItsKeyIsOn, NeverActsThoughTheKeyMenuWasHeldUp) {
   demo.SetOutputFlow(TCOOFF);
-  uart.inputs = TIOCM_DSR | TIOCM_CTS;
-  line.Await(5);
+  LetTheFrameGo();
   demo.AwaitState("sleeping");
   demo.Press(F4);
   demo.SetOutputFlow(TCOON);
-
   demo.AwaitScreen("EXIT PROGRAM");
-  demo.Press(F10);
-  EXPECT_EQ(demo.AwaitExit(), 0);
-  EXPECT_EQ(line.Rest(), "");
+  ExpectOnlyANewPressToAct();
 }
+
+using Keyboard = Visit;
 
 TEST_F(Keyboard, PipedAnswersBehindATrappedKeyAreAllKept) {
   Require(mkfifo((folder / "keys").c_str(), S_IRUSR | S_IWUSR) == 0, "mkfifo");
