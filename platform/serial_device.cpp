@@ -94,12 +94,12 @@ std::size_t SerialDevice::Write(std::string_view bytes) const {
 
 std::size_t SerialDevice::UnsentBytes() const {
   int queued = 0;
-  if (Ask(TIOCOUTQ, queued) && queued > 0) {
-    return static_cast<std::size_t>(queued);
-  }
-  // The driver's queue reads empty while the UART still holds up to 16 bytes.
+  return Ask(TIOCOUTQ, queued) && queued > 0 ? static_cast<std::size_t>(queued) : 0;
+}
+
+bool SerialDevice::FifoSeemsBusy() const {
   int line_status = 0;
-  return Ask(TIOCSERGETLSR, line_status) && (line_status & TIOCSER_TEMT) == 0 ? 1 : 0;
+  return Ask(TIOCSERGETLSR, line_status) && (line_status & TIOCSER_TEMT) == 0;
 }
 
 void SerialDevice::HangUp() const {

@@ -33,8 +33,11 @@ class SerialDevice {
   /// Gives how many bytes the driver took. They leave whatever the handshake lines do.
   std::size_t Write(std::string_view bytes) const;
 
-  /// At least this many written bytes have not left. There may be more in the UART's FIFO.
+  /// The bytes in the driver's queue. There may be more in the UART's FIFO.
   std::size_t UnsentBytes() const;
+
+  /// Only a hint: some drivers never say so, and that of a USB adapter may say so for good.
+  bool FifoSeemsBusy() const;
 
   /// Drops what the driver still holds, and switches DTR and RTS off. Safe in a signal handler.
   void HangUp() const;

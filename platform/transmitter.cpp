@@ -66,8 +66,13 @@ void Transmitter::Queue(std::string_view message) {
 
 void Transmitter::Drain() {
   AwaitWhileFeeding([this] { return IsEmpty(); });
-  // Many adapters do not tell of the bytes in their FIFO, so those are given their time.
+  // The driver's queue reads empty while the FIFO still holds bytes, so those are given their time.
   SleepUntil(line_free_at_ + SETTLING_TIME);
+  // The device may be behind the reckoning, but with its queue empty by no more than a full FIFO.
+  const Instant fifo_empty_at = Now() + LineTime(FIFO_SIZE);
+  while (device_.FifoSeemsBusy() && Now() < fifo_empty_at) {
+    SleepUntil(Now() + BYTE_TIME);
+  }
   Feed();  // Fails if the adapter was pulled meanwhile.
 }
 

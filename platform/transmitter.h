@@ -46,7 +46,7 @@ class Transmitter {
 
   SerialDevice device_;
   std::deque<std::string> queue_;
-  std::size_t unsent_ = 0;    ///< Bytes in the device, as last seen or handed over.
+  std::size_t unsent_ = 0;    ///< Bytes in the driver's queue, as last seen or handed over.
   Instant moved_at_ = Now();  ///< When bytes last left, or began to wait.
   /// When the bytes in the device can have left at the earliest. Only kept for a port with modem
   /// lines: the others have no line whose pace must be kept.

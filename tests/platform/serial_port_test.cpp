@@ -139,6 +139,15 @@ TEST_F(SerialPort, LineThatStaysDownIsATimeoutEvenAfterTheLastWrite) {
   EXPECT_EQ(uart.outputs, 0);
 }
 
+TEST_F(SerialPort, FifoThatReadsBusyForGoodLengthensTheCloseButDoesNotFailIt) {
+  Uart& uart = PlugInUart();
+  uart.fifo_reads_busy = true;
+  EXPECT_EQ(Start("gnomon1").AwaitExit(), 0);
+  const auto end = std::chrono::steady_clock::now().time_since_epoch();
+  EXPECT_GE(end - std::chrono::nanoseconds(uart.line_free_at), 66ms);
+  EXPECT_EQ(line.Rest(), TIME_FRAME);
+}
+
 TEST_F(SerialPort, CloseFlushesAndFailsWhenTheDriversQueueIsStuck) {
   Uart& uart = PlugInUart();
   uart.is_stuck = true;

@@ -22,6 +22,7 @@ struct Uart {
   std::atomic<int> lines_to_drop;
   std::atomic<bool> is_stuck;  ///< What is written stays in the driver's queue, by its account.
   std::atomic<int> stuck_bytes;
+  std::atomic<bool> fifo_reads_busy;       ///< For good, as with an adapter whose status is stale.
   std::atomic<std::int64_t> line_free_at;  ///< On the monotonic clock, in nanoseconds.
   std::atomic<int> most_bytes_in_flight;
   std::atomic<int> refusals;  ///< How often the program has found a line down or the queue stuck.

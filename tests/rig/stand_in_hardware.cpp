@@ -69,6 +69,9 @@ bool Answer(Uart& uart, unsigned long request, int* value) {
       *value = uart.stuck_bytes;
       uart.refusals += *value == 0 ? 0 : 1;
       return true;
+    case TIOCSERGETLSR:
+      *value = 0;
+      return uart.fifo_reads_busy;
     default:
       return false;
   }
