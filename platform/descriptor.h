@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace vezra {
 
 class Descriptor {
@@ -11,11 +13,12 @@ class Descriptor {
   explicit Descriptor(int number) : number_(number) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
 
-  ~Descriptor() {
+  void Close() {
     if (IsOpen()) {
       // Linux gives the descriptor back whatever close answers.
-      static_cast<void>(close(number_));
+      static_cast<void>(close(std::exchange(number_, -1)));
     }
   }
 

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -15,6 +17,8 @@ namespace vezra {
 namespace {
 
 constexpr int DTR_AND_RTS = TIOCM_DTR | TIOCM_RTS;
+
+constexpr timeval LONGEST_CLOSE = {.tv_sec = 0, .tv_usec = 250'000};
 
 std::string_view CauseOf(int error) {
   switch (error) {
@@ -25,6 +29,31 @@ std::string_view CauseOf(int error) {
       return "not a serial device";
     default:
       return std::strerror(error);
+  }
+}
+
+/// No flush takes back a transfer to a USB adapter that is under way, and the kernel's close waits
+/// half a minute for it, unless a signal is caught meanwhile.
+void ClosePromptly(Descriptor& port) {
+  struct sigaction wake_up = {};
+  wake_up.sa_handler = [](int /*signal_number*/) {};
+  sigset_t alarm_signal;
+  // It repeats, since the first signal may come before the close has begun to wait.
+  const itimerval timer = {.it_interval = LONGEST_CLOSE, .it_value = LONGEST_CLOSE};
+
+  struct sigaction earlier_action = {};
+  sigset_t earlier_mask;
+  itimerval earlier_timer{};
+  // These calls fail only for an invalid argument.
+  const bool is_timed = sigemptyset(&alarm_signal) == 0 && sigaddset(&alarm_signal, SIGALRM) == 0 &&
+                        sigaction(SIGALRM, &wake_up, &earlier_action) == 0 &&
+                        sigprocmask(SIG_UNBLOCK, &alarm_signal, &earlier_mask) == 0 &&
+                        setitimer(ITIMER_REAL, &timer, &earlier_timer) == 0;
+  port.Close();
+  if (is_timed) {
+    static_cast<void>(setitimer(ITIMER_REAL, &earlier_timer, nullptr));
+    static_cast<void>(sigprocmask(SIG_SETMASK, &earlier_mask, nullptr));
+    static_cast<void>(sigaction(SIGALRM, &earlier_action, nullptr));
   }
 }
 
@@ -102,18 +131,19 @@ bool SerialDevice::FifoSeemsBusy() const {
   return Ask(TIOCSERGETLSR, line_status) && (line_status & TIOCSER_TEMT) == 0;
 }
 
-void SerialDevice::HangUp() const {
+void SerialDevice::HangUp() {
   // A device that refuses any of this is gone, and its lines with it.
   const int port = descriptor_.Number();
   int queued = 0;
   if (ioctl(port, TIOCOUTQ, &queued) == 0 && queued > 0) {
-    // Closing would wait half a minute for these bytes. Flushing in any case is no cure: on a
+    // These bytes must not leave while the close waits. Flushing in any case is no cure: on a
     // pseudo-terminal it destroys what was sent and not yet read.
     static_cast<void>(tcflush(port, TCOFLUSH));
   }
   if (has_modem_lines_) {
     static_cast<void>(ioctl(port, TIOCMBIC, &DTR_AND_RTS));
   }
+  ClosePromptly(descriptor_);
 }
 
 /// Gives false if the driver does not know the request.

@@ -1,5 +1,5 @@
-// The kernel's side of a serial port. Nothing here waits, and whatever the device refuses fails
-// with "Device unavailable".
+// The kernel's side of a serial port. Nothing here waits but the hang-up, and whatever the device
+// refuses fails with "Device unavailable".
 #pragma once
 
 #include <cstddef>
@@ -39,8 +39,9 @@ class SerialDevice {
   /// Only a hint: some drivers never say so, and that of a USB adapter may say so for good.
   bool FifoSeemsBusy() const;
 
-  /// Drops what the driver still holds, and switches DTR and RTS off. Safe in a signal handler.
-  void HangUp() const;
+  /// Drops what the driver still holds, switches DTR and RTS off, and closes the device, for which
+  /// it waits a quarter of a second at most. Safe in a signal handler.
+  void HangUp();
 
   [[noreturn]] void Fail(std::string_view message, std::string_view cause) const;
 

@@ -76,7 +76,7 @@ void Transmitter::Drain() {
   Feed();  // Fails if the adapter was pulled meanwhile.
 }
 
-void Transmitter::Abandon() const {
+void Transmitter::Abandon() {
   // The signal may have come in the middle of the bookkeeping, so reckon with a full FIFO.
   if (device_.HasModemLines()) {
     std::this_thread::sleep_for(LineTime(FIFO_SIZE) + SETTLING_TIME);

@@ -33,7 +33,7 @@ class Transmitter {
   void Drain();
 
   /// Lets the FIFO run out and hangs up, without the queued messages. Safe in a signal handler.
-  void Abandon() const;
+  void Abandon();
 
  private:
   void Feed();

@@ -92,7 +92,6 @@ TEST_F(Controller, CloseThatDropsBytesIsAFailureOnF9AndF1) {
   const std::pair<const char*, FunctionKey> cases[] = {
       {"3\r2\r123456\r", F9}, {"3\r3\rHI\r", F1}, {"3\r5\r123456\r", F1}};
   for (const auto& [answers, key] : cases) {
-    uart.stuck_bytes = 0;
     Program pilot = Start("pilot", answers);
     line.Await(10);
     pilot.Press(key);

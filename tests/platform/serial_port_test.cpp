@@ -1,3 +1,4 @@
+#include <csignal>
 #include <tuple>
 
 #include "tests/rig/visit.h"
@@ -154,7 +155,20 @@ TEST_F(SerialPort, CloseFlushesAndFailsWhenTheDriversQueueIsStuck) {
   EXPECT_EQ(FailureOf("gnomon1"),
             Report("Device timeout", "gnomon1", "the port has stopped sending"));
   EXPECT_EQ(uart.flushes, 1);
+  EXPECT_EQ(uart.closes_cut_short, 1);
   EXPECT_EQ(uart.outputs, 0);
+}
+
+TEST_F(SerialPort, ThatIsStuckDoesNotHoldUpTheEndByASignal) {
+  Uart& uart = PlugInUart();
+  uart.is_stuck = true;
+  for (const int signal_number : {SIGTERM, SIGALRM}) {
+    Program demo = Start("hourglass1", "1\r");
+    line.Await(5);
+    demo.Signal(signal_number);
+    EXPECT_EQ(demo.AwaitExit(), -signal_number);
+  }
+  EXPECT_EQ(uart.closes_cut_short, 2);
 }
 
 TEST_F(SerialPort, CloseAfterABreakReportsNothingFurther) {

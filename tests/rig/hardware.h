@@ -29,6 +29,7 @@ struct Uart {
   std::atomic<int> hang_ups;
   std::atomic<int> early_hang_ups;  ///< Those before the last byte can have left.
   std::atomic<int> flushes;
+  std::atomic<int> closes_cut_short;  ///< By a signal, while they waited for stuck bytes.
 };
 
 struct WallClock {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::int64_t SECOND = 1'000'000'000;
 constexpr std::int64_t BYTE_TIME = 10 * SECOND / 2400;
+constexpr unsigned CLOSING_WAIT_SECONDS = 30;
 constexpr int CTS_AND_DSR = TIOCM_CTS | TIOCM_DSR;
 
 Hardware* hardware = nullptr;
@@ -27,7 +28,7 @@ Hardware* hardware = nullptr;
 [[gnu::constructor]] void Attach() {
   const int file = open(HARDWARE_FILE, O_RDWR | O_CLOEXEC);
   void* const memory = mmap(nullptr, sizeof(Hardware), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-  if (memory == MAP_FAILED || close(file) != 0) {
+  if (memory == MAP_FAILED || ::close(file) != 0) {
     std::abort();
   }
   hardware = static_cast<Hardware*>(memory);
@@ -120,6 +121,15 @@ int tcflush(int descriptor, int queue) noexcept {
     return 0;
   }
   return Real(::tcflush, "tcflush")(descriptor, queue);
+}
+
+int close(int descriptor) {
+  // As on a USB adapter, the flush has not taken the stuck bytes back.
+  if (IsLine(descriptor) && hardware->uart.stuck_bytes > 0) {
+    hardware->uart.closes_cut_short += sleep(CLOSING_WAIT_SECONDS) > 0 ? 1 : 0;
+    hardware->uart.stuck_bytes = 0;
+  }
+  return Real(::close, "close")(descriptor);
 }
 
 int clock_gettime(clockid_t clock, timespec* time) noexcept {
