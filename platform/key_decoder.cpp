@@ -20,6 +20,13 @@ constexpr std::size_t MOUSE_REPORT_LENGTH = 6;
 /// Longer than the sequence of any function key.
 constexpr std::size_t MAX_UNFINISHED = 32;
 
+/// Only silence tells Esc from the first piece of a sequence.
+constexpr Duration LONGEST_GAP_AFTER_FIRST_BYTE = std::chrono::milliseconds(200);
+
+/// The rest of a sequence is worth waiting for over a poor connection. But Alt with some keys looks
+/// like the beginning of one, and what is typed next like its rest, so no byte renews this wait.
+constexpr Duration LONGEST_SEQUENCE = std::chrono::milliseconds(500);
+
 /// The numbers in ESC [ n ~, from F1 on.
 constexpr std::array<std::string_view, 12> KEY_NUMBERS = {"11", "12", "13", "14", "15", "17",
                                                           "18", "19", "20", "21", "23", "24"};
@@ -153,9 +160,14 @@ std::optional<Decoded> DecodeFirstKey(std::string_view bytes) {
                 : std::nullopt;
 }
 
+/// Behind another ESC, an ESC is a first byte still: that of a key with Alt, or a second Esc.
+bool EndsAtFirstByte(std::string_view unfinished) {
+  return unfinished.size() == 1 || unfinished == "\x1b\x1b";
+}
+
 }  // namespace
 
-std::vector<Key> KeyDecoder::Decode(std::string_view bytes) {
+std::vector<Key> KeyDecoder::Decode(std::string_view bytes, Instant now) {
   const std::string stream = unfinished_.append(bytes);
   std::string_view rest = stream;
   std::vector<Key> keys;
@@ -167,12 +179,24 @@ std::vector<Key> KeyDecoder::Decode(std::string_view bytes) {
     rest.remove_prefix(decoded->length);
   }
 
+  const bool began_in_these_bytes = rest.size() <= bytes.size();
+  if (began_in_these_bytes || EndsAtFirstByte(rest)) {
+    begun_at_ = now;
+  }
   unfinished_ = rest;
   if (unfinished_.size() > MAX_UNFINISHED) {
     // Only its beginning and its last byte decide where an endless sequence ends.
     unfinished_.erase(MAX_UNFINISHED, unfinished_.size() - MAX_UNFINISHED - 1);
   }
   return keys;
+}
+
+Instant KeyDecoder::KeyIsOverAt() const {
+  if (unfinished_.empty()) {
+    return NEVER;
+  }
+  return begun_at_ +
+         (EndsAtFirstByte(unfinished_) ? LONGEST_GAP_AFTER_FIRST_BYTE : LONGEST_SEQUENCE);
 }
 
 std::vector<Key> KeyDecoder::Finish() {

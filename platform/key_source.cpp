@@ -7,32 +7,21 @@
 #include <cerrno>
 
 namespace vezra {
-namespace {
-
-/// Only silence tells Esc from the first piece of a sequence.
-constexpr Duration LONGEST_GAP_AFTER_FIRST_BYTE = std::chrono::milliseconds(200);
-
-/// By then a sequence has surely begun, and its rest is worth waiting for over a poor connection.
-constexpr Duration LONGEST_GAP_AFTER_LATER_BYTE = std::chrono::milliseconds(500);
-
-}  // namespace
 
 std::vector<Key> KeySource::Read() {
   if (has_ended_) {
     return {};
   }
+  // What has arrived comes before the time: it may have been waiting for a busy program.
   const Instant now = Now();
   if (!AwaitInput(now)) {
-    return now >= key_is_over_at_ ? decoder_.Finish() : std::vector<Key>{};
+    return now >= decoder_.KeyIsOverAt() ? decoder_.Finish() : std::vector<Key>{};
   }
 
   std::array<char, 1024> bytes{};
   const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
   if (count > 0) {
-    std::vector<Key> keys = decoder_.Decode({bytes.data(), static_cast<std::size_t>(count)});
-    key_is_over_at_ = Now() + (decoder_.UnfinishedBytes() > 1 ? LONGEST_GAP_AFTER_LATER_BYTE
-                                                              : LONGEST_GAP_AFTER_FIRST_BYTE);
-    return keys;
+    return decoder_.Decode({bytes.data(), static_cast<std::size_t>(count)}, Now());
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
     return {};
@@ -42,7 +31,7 @@ std::vector<Key> KeySource::Read() {
 }
 
 void KeySource::Await(Instant deadline) const {
-  AwaitInput(decoder_.UnfinishedBytes() > 0 ? std::min(deadline, key_is_over_at_) : deadline);
+  AwaitInput(std::min(deadline, decoder_.KeyIsOverAt()));
 }
 
 }  // namespace vezra

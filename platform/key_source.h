@@ -22,7 +22,6 @@ class KeySource {
 
  private:
   KeyDecoder decoder_;
-  Instant key_is_over_at_ = NEVER;
   bool has_ended_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "platform/key_decoder.h"
@@ -28,7 +30,7 @@ std::string DecodeInPieces(std::string_view bytes, std::size_t piece) {
   KeyDecoder decoder;
   std::string names;
   for (std::size_t start = 0; start < bytes.size(); start += piece) {
-    names += Names(decoder.Decode(bytes.substr(start, piece)));
+    names += Names(decoder.Decode(bytes.substr(start, piece), Instant{}));
   }
   return names + Names(decoder.Finish());
 }
@@ -60,6 +62,36 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysWholeAndInPieces) {
   for (const auto& [bytes, names] : cases) {
     EXPECT_EQ(DecodeInPieces(bytes, bytes.size()), names);
     EXPECT_EQ(DecodeInPieces(bytes, 1), names);
+  }
+}
+
+TEST(KeyDecoder, WaitsForTheRestOfAKeyFromItsBeginning) {
+  struct Case {
+    std::vector<std::string_view> pieces;  ///< One every 100 ms, the first at 0.
+    std::chrono::milliseconds over_at;
+  };
+  const Case cases[] = {
+      {{"\033"}, 200ms},
+      {{"\033\033"}, 200ms},
+      {{"\033", "\033"}, 300ms},
+      {{"\033", "[", "2", "0"}, 500ms},
+      {{"\033\033", "O"}, 500ms},
+      {{"\033O", "0", "1", "3"}, 500ms},
+      {{"\033]", "0", "1", "3"}, 500ms},
+      // Each key has its own wait.
+      {{"a", "\033["}, 600ms},
+      {{"\033[2", "0", "~\033[2", "1"}, 700ms},
+  };
+  for (const Case& test : cases) {
+    KeyDecoder decoder;
+    Instant now;
+    for (const std::string_view piece : test.pieces) {
+      decoder.Decode(piece, now);
+      now += 100ms;
+    }
+    EXPECT_EQ(decoder.KeyIsOverAt(), Instant(test.over_at)) << testing::PrintToString(test.pieces);
+    decoder.Finish();
+    EXPECT_EQ(decoder.KeyIsOverAt(), NEVER);
   }
 }
 
@@ -115,6 +147,40 @@ TEST_F(PressBeforeItsKeyIsOn, NeverActsThoughTheKeyMenuWasHeldUp) {
 }
 
 using Keyboard = Visit;
+
+TEST_F(Keyboard, TypingGetsThroughAfterASequenceThatNeverEnds) {
+  Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  demo.Type("\033[");
+  const auto digit_is_echoed = [&] {
+    demo.Type("7");
+    std::this_thread::sleep_for(100ms);
+    return demo.ScreenText().ends_with('7');
+  };
+  Await(digit_is_echoed, [] { return "a digit to get through"; });
+}
+
+TEST_F(Keyboard, SequenceIsNotCutBecauseItsRestWasReadLate) {
+  Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  demo.Type("1\033[2");
+  demo.AwaitScreenEnd("    1");
+  demo.Signal(SIGSTOP);
+  demo.AwaitState("stopped");
+  demo.Type("4~5\r");
+  std::this_thread::sleep_for(600ms);  // Longer than a sequence may take.
+  demo.Signal(SIGCONT);
+  EXPECT_EQ(line.Await(6), "11 00 05 31 35 00");
+}
+
+TEST_F(Keyboard, FunctionKeyThatArrivesInPiecesActs) {
+  Program demo = Start("hourglass1", "1\r");
+  line.Await(5);
+  demo.Type("\033O");
+  std::this_thread::sleep_for(50ms);
+  demo.Type("R");
+  EXPECT_EQ(line.Await(5), "11 00 05 31 8C");
+}
 
 TEST_F(Keyboard, PipedAnswersBehindATrappedKeyAreAllKept) {
   Require(mkfifo((folder / "keys").c_str(), S_IRUSR | S_IWUSR) == 0, "mkfifo");
