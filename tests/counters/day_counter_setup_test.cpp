@@ -13,10 +13,11 @@ using DayCounterSetup = Visit;
 
 TEST_F(DayCounterSetup, PresetsSixCharactersAndThenSendsTheTime) {
   Uart& uart = PlugInUart();
-  Program almanac = Start("almanac", "1234567\r XXx123 ");
+  Program almanac = Start("almanac", "1234567\r12345\r XXx123 ");
   EXPECT_EQ(almanac.AwaitScreenEnd("---> XXx123 "),
             std::string(INSTRUCTIONS) +
                 "\n\nTYPE YOUR SIX CHARACTERS HERE.--->1234567\n"
+                "\n\nTYPE YOUR SIX CHARACTERS HERE.--->12345\n"
                 "\n\nTYPE YOUR SIX CHARACTERS HERE.---> XXx123 ");
 
   // The time that counts is the one at which the second opening has found DSR.
@@ -31,6 +32,7 @@ TEST_F(DayCounterSetup, PresetsSixCharactersAndThenSendsTheTime) {
   EXPECT_EQ(almanac.AwaitExit(), 0);
   EXPECT_EQ(line.Rest(), "11 00 07 58 58 78 31 32 33 00 00 00 11 00 04 31 34 30 35 30 39 00 0D");
   EXPECT_EQ(uart.hang_ups, 2);
+  EXPECT_EQ(uart.early_hang_ups, 0);
   EXPECT_EQ(almanac.ScreenText(), "");
 }
 

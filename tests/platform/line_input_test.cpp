@@ -42,7 +42,8 @@ TEST(LineEditor, BackspaceLeavesTheScreenAsIfTheCharacterHadNeverBeenTyped) {
 using LineInput = Visit;
 
 TEST_F(LineInput, EditsRefusesAndIgnoresKeysWithoutACharacter) {
-  Program demo = Start("hourglass1");
+  constexpr int NARROW_SCREEN = 50;
+  Program demo = Start("hourglass1", "", NARROW_SCREEN);
   demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
   demo.Type("1,2\r\n" + std::string(60, 'x') + std::string(59, '\x7f') +
             "\b\033[A\033[24~a\x13é\n");

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <tuple>
+#include <utility>
 
 #include "tests/rig/visit.h"
 
@@ -57,6 +58,14 @@ TEST_F(SerialPort, ThatIsHeldIsUnavailableAndItsHolderGoesOn) {
   EXPECT_EQ(line.Await(5), "11 00 05 31 00");
 }
 
+TEST_F(SerialPort, IsFreeWhileAKeyIsAwaitedAtTheEnd) {
+  const Program demo = Start("hourglass1");
+  demo.AwaitScreenEnd(COUNT_DOWN_PROMPT);
+  demo.Type("\003");
+  demo.AwaitScreenEnd("Hit any key to return to system");
+  EXPECT_EQ(Start("gnomon1 > output").AwaitExit(), 0) << ReadFile("output");
+}
+
 TEST_F(SerialPort, ThatIsUnpluggedIsUnavailable) {
   Program demo = Start("hourglass1", "1\r");
   line.Await(5);
@@ -74,14 +83,20 @@ TEST_F(SerialPort, NeverGetsTheTextOfAClosedConsole) {
 
 TEST_F(SerialPort, OpenWaitsForDsrAndTheClockIsReadAfterIt) {
   Uart& uart = PlugInUart();
-  uart.inputs = TIOCM_CTS;
-  SetClock(1h);
-  Program sender = Start("gnomon1");
-  AwaitRefusal();
-  SetClock(14h + 5min + 9s);
-  uart.inputs = CTS_AND_DSR;
-  EXPECT_EQ(sender.AwaitExit(), 0);
-  EXPECT_EQ(line.Rest(), TIME_FRAME);
+  const std::pair<const char*, const char*> cases[] = {
+      {"gnomon1", TIME_FRAME},
+      {"sundial1", "00 00 11 00 03 20 32 30 35 30 39 00 0D"},
+      {"pilot <<< $'0\\n9'", TIME_FRAME}};
+  for (const auto& [command, frame] : cases) {
+    uart.inputs = TIOCM_CTS;
+    SetClock(1h);
+    Program sender = Start(command);
+    AwaitRefusal();
+    SetClock(14h + 5min + 9s);
+    uart.inputs = CTS_AND_DSR;
+    EXPECT_EQ(sender.AwaitExit(), 0);
+    EXPECT_EQ(line.Rest(), frame) << command;
+  }
 }
 
 TEST_F(SerialPort, OpenGivesUpOnDsrAfterTenSecondsAndAWriteOnCtsAfterOne) {
@@ -116,6 +131,17 @@ TEST_F(SerialPort, HoldsBytesBackForEitherLineAndSendsThemInOrder) {
   EXPECT_EQ(uart.hang_ups, 2);
   EXPECT_EQ(uart.early_hang_ups, 0);
   EXPECT_EQ(uart.flushes, 0);
+}
+
+TEST_F(SerialPort, CountsItsSecondFromTheLastByteThatLeft) {
+  // With the 0.7 s that the frames take, the drop makes the close last longer than a second.
+  Uart& uart = PlugInUart();
+  uart.bytes_until_drop = 22;
+  uart.lines_to_drop = TIOCM_CTS;
+  uart.drop_lasts = std::chrono::nanoseconds(500ms).count();
+  EXPECT_EQ(Start("meridian > output", Repeated("0\r", 15)).AwaitExit(), 0);
+  EXPECT_THAT(line.Await(165), EndsWith("11 0F 04 01 04 00 05 00 09 00 0D"));
+  EXPECT_GT(uart.refusals, 0);
 }
 
 TEST_F(SerialPort, SendsItsQueueWhileAPromptWaits) {

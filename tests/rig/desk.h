@@ -23,8 +23,9 @@ class Desk {
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
-  Program Start(const std::string& command, std::string_view typed_ahead = {}) const {
-    return {folder, command, typed_ahead};
+  Program Start(const std::string& command, std::string_view typed_ahead = {},
+                int columns = 80) const {
+    return {folder, command, typed_ahead, columns};
   }
 
   /// The clock stands still, but for one `tick` after each reading.

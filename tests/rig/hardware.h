@@ -20,6 +20,8 @@ struct Uart {
   std::atomic<int> outputs;
   std::atomic<int> bytes_until_drop;
   std::atomic<int> lines_to_drop;
+  std::atomic<std::int64_t> drop_lasts;  ///< In nanoseconds; 0 for good.
+  std::atomic<std::int64_t> dropped_at;
   std::atomic<bool> is_stuck;  ///< What is written stays in the driver's queue, by its account.
   std::atomic<int> stuck_bytes;
   std::atomic<bool> fifo_reads_busy;       ///< For good, as with an adapter whose status is stale.

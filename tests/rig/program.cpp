@@ -14,8 +14,6 @@
 namespace vezra::rig {
 namespace {
 
-constexpr int COLUMNS = 80;
-
 constexpr std::array XTERM_KEYS = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",
                                    "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
                                    "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~"};
@@ -59,14 +57,14 @@ pid_t Spawn(const std::filesystem::path& folder, const std::string& command,
 }  // namespace
 
 Program::Program(const std::filesystem::path& folder, const std::string& command,
-                 std::string_view typed_ahead)
-    : screen_(COLUMNS),
+                 std::string_view typed_ahead, int columns)
+    : screen_(columns),
       terminal_([this](std::string_view output) {
         screen_.Show(output);
         bells_ += static_cast<int>(std::ranges::count(output, '\a'));
       }),
       mode_as_found_(terminal_.Mode()) {
-  terminal_.Resize(Screen::ROWS, COLUMNS);
+  terminal_.Resize(Screen::ROWS, columns);
   Type(typed_ahead);
   process_ = Spawn(folder, command, terminal_.Path());
 }

@@ -21,7 +21,7 @@ class Program {
   /// A program's name means its COM1 build, if it has one of that name. A bare path such as
   /// "bin/com1/gnomon1" is started without a shell, whose start would count in a measurement.
   Program(const std::filesystem::path& folder, const std::string& command,
-          std::string_view typed_ahead);
+          std::string_view typed_ahead, int columns);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

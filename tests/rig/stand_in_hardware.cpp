@@ -55,6 +55,9 @@ std::int64_t MonotonicNow() {
 bool Answer(Uart& uart, unsigned long request, int* value) {
   switch (request) {
     case TIOCMGET:
+      if (uart.drop_lasts > 0 && MonotonicNow() >= uart.dropped_at + uart.drop_lasts) {
+        uart.inputs = CTS_AND_DSR;
+      }
       *value = uart.inputs | uart.outputs;
       uart.refusals += (*value & CTS_AND_DSR) == CTS_AND_DSR ? 0 : 1;
       return true;
@@ -84,7 +87,8 @@ void NoteWritten(Uart& uart, int bytes) {
   uart.most_bytes_in_flight = std::max(uart.most_bytes_in_flight.load(),
                                        static_cast<int>((uart.line_free_at - now) / BYTE_TIME));
   uart.stuck_bytes += uart.is_stuck ? bytes : 0;
-  if ((uart.bytes_until_drop -= bytes) <= 0) {
+  if ((uart.bytes_until_drop -= bytes) <= 0 && uart.lines_to_drop != 0) {
+    uart.dropped_at = now;
     uart.inputs &= ~uart.lines_to_drop.exchange(0);
   }
 }
