@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # The steps that the scripts share. Sourced, not run.
 
+# With CDPATH, cd may go elsewhere, and prints where it went.
+unset CDPATH
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_missing PACKAGE...: installs those of Debian's packages that are not there yet.
@@ -27,10 +29,19 @@ quietly() {
   }
 }
 
+# is_from_elsewhere FOLDER: whether it was configured before the checkout was moved or copied.
+is_from_elsewhere() {
+  local cache=$1/CMakeCache.txt
+  [[ -e $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef $root ]]
+}
+
 # build FOLDER TARGET [CMAKE_OPTION...]: configures and builds in build/FOLDER.
 build() {
   local folder=$root/build/$1 target=$2
   shift 2
+  if is_from_elsewhere "$folder"; then
+    rm -rf "$folder"
+  fi
   quietly cmake -S "$root" -B "$folder" "$@"
   quietly cmake --build "$folder" --target "$target" --parallel "$(nproc)"
 }

@@ -36,6 +36,8 @@ Hardware* NewHardware(const fs::path& path) {
 
 Desk::Desk() : folder(NewFolder()), hardware_(NewHardware(folder / HARDWARE_FILE)) {
   fs::create_symlink(PROGRAMS_FOLDER, folder / "bin");
+  // LD_PRELOAD would split the library's own path at a blank.
+  fs::create_symlink(STAND_IN_HARDWARE, folder / "stand_in_hardware.so");
   fs::create_symlink(line.Path(), folder / "com1");
   fs::create_symlink(second_line.Path(), folder / "com2");
   struct stat status = {};

@@ -31,7 +31,7 @@ pid_t Spawn(const std::filesystem::path& folder, const std::string& command,
       is_bare_path ? std::vector{command}
                    : std::vector<std::string>{"/bin/bash", "-c", "exec " + command};
   std::vector<std::string> environment = {"PATH=bin/com1:bin/com2:/usr/bin:/bin", "TZ=UTC0",
-                                          "LD_PRELOAD=" STAND_IN_HARDWARE,
+                                          "LD_PRELOAD=./stand_in_hardware.so",
                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
   sigset_t all_signals;
   posix_spawnattr_t attributes;
