@@ -15,6 +15,15 @@
 
 #include "tests/rig/hardware.h"
 
+// A 32-bit system with a 64-bit time_t has these two calls under other names.
+#if _TIME_BITS == 64 && __TIMESIZE == 32
+#define IOCTL_SYMBOL "__ioctl_time64"
+#define CLOCK_GETTIME_SYMBOL "__clock_gettime64"
+#else
+#define IOCTL_SYMBOL "ioctl"
+#define CLOCK_GETTIME_SYMBOL "clock_gettime"
+#endif
+
 namespace vezra::rig {
 namespace {
 
@@ -98,6 +107,9 @@ void NoteWritten(Uart& uart, int bytes) {
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
+int ioctl(int descriptor, unsigned long request, ...) noexcept __asm__(IOCTL_SYMBOL);
+int clock_gettime(clockid_t clock, timespec* time) noexcept __asm__(CLOCK_GETTIME_SYMBOL);
+
 int ioctl(int descriptor, unsigned long request, ...) noexcept {
   std::va_list arguments;
   va_start(arguments, request);
@@ -107,7 +119,7 @@ int ioctl(int descriptor, unsigned long request, ...) noexcept {
       Answer(hardware->uart, request, value)) {
     return 0;
   }
-  return Real(::ioctl, "ioctl")(descriptor, request, value);
+  return Real(::ioctl, IOCTL_SYMBOL)(descriptor, request, value);
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
@@ -138,10 +150,11 @@ int close(int descriptor) {
 
 int clock_gettime(clockid_t clock, timespec* time) noexcept {
   if (clock != CLOCK_REALTIME || hardware == nullptr || hardware->clock.now == 0) {
-    return Real(::clock_gettime, "clock_gettime")(clock, time);
+    return Real(::clock_gettime, CLOCK_GETTIME_SYMBOL)(clock, time);
   }
   const std::int64_t now = hardware->clock.now.fetch_add(hardware->clock.tick);
-  *time = {.tv_sec = now / SECOND, .tv_nsec = now % SECOND};
+  time->tv_sec = static_cast<time_t>(now / SECOND);
+  time->tv_nsec = static_cast<decltype(time->tv_nsec)>(now % SECOND);
   ++hardware->clock.readings_since_frame;
   return 0;
 }
