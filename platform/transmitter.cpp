@@ -68,8 +68,9 @@ void Transmitter::Drain() {
   AwaitWhileFeeding([this] { return IsEmpty(); });
   // The driver's queue reads empty while the FIFO still holds bytes, so those are given their time.
   SleepUntil(line_free_at_ + SETTLING_TIME);
-  // The device may be behind the reckoning, but with its queue empty by no more than a full FIFO.
-  const Instant fifo_empty_at = Now() + LineTime(FIFO_SIZE);
+  // The device may be behind the reckoning, but with its queue empty by no more than a full FIFO
+  // and the byte on the line.
+  const Instant fifo_empty_at = Now() + LineTime(FIFO_SIZE + 1);
   while (device_.FifoSeemsBusy() && Now() < fifo_empty_at) {
     SleepUntil(Now() + BYTE_TIME);
   }
