@@ -25,6 +25,14 @@
 #endif
 
 namespace vezra::rig {
+
+// NOLINTBEGIN(readability-redundant-declaration)
+extern "C" {
+int ioctl(int descriptor, unsigned long request, ...) noexcept __asm__(IOCTL_SYMBOL);
+int clock_gettime(clockid_t clock, timespec* time) noexcept __asm__(CLOCK_GETTIME_SYMBOL);
+}
+// NOLINTEND(readability-redundant-declaration)
+
 namespace {
 
 constexpr std::int64_t SECOND = 1'000'000'000;
@@ -106,9 +114,6 @@ void NoteWritten(Uart& uart, int bytes) {
 
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
-
-int ioctl(int descriptor, unsigned long request, ...) noexcept __asm__(IOCTL_SYMBOL);
-int clock_gettime(clockid_t clock, timespec* time) noexcept __asm__(CLOCK_GETTIME_SYMBOL);
 
 int ioctl(int descriptor, unsigned long request, ...) noexcept {
   std::va_list arguments;
