@@ -160,9 +160,9 @@ std::optional<Decoded> DecodeFirstKey(std::string_view bytes) {
                 : std::nullopt;
 }
 
-/// Behind another ESC, an ESC is a first byte still: that of a key with Alt, or a second Esc.
+/// Behind another ESC or in a control string, an ESC may still be the first byte of a new key.
 bool EndsAtFirstByte(std::string_view unfinished) {
-  return unfinished.size() == 1 || unfinished == "\x1b\x1b";
+  return unfinished.size() == 1 || unfinished.ends_with(ESC);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ TEST(KeyDecoder, WaitsForTheRestOfAKeyFromItsBeginning) {
       // Each key has its own wait.
       {{"a", "\033["}, 600ms},
       {{"\033[2", "0", "~\033[2", "1"}, 700ms},
+      {{"\033]", "0", "\033", "O"}, 700ms},
   };
   for (const Case& test : cases) {
     KeyDecoder decoder;
