@@ -26,12 +26,11 @@
 
 namespace vezra::rig {
 
-// NOLINTBEGIN(readability-redundant-declaration)
+// A function can be given its symbol only before its first use.
 extern "C" {
 int ioctl(int descriptor, unsigned long request, ...) noexcept __asm__(IOCTL_SYMBOL);
 int clock_gettime(clockid_t clock, timespec* time) noexcept __asm__(CLOCK_GETTIME_SYMBOL);
 }
-// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 
